@@ -62,7 +62,7 @@ OccurrenceIndex::OccurrenceIndex(const QStringList &lines)
         // text between them.
         engineWork().characters += text.size();
         QVector<Occurrence> starts;
-        QVector<TextKey> heads;
+        QVector<FoldedText> heads;
         qsizetype gt = -1;
         for (qsizetype at = text.size() - 1; at >= 0; --at) {
             if (text.at(at) == u'>') {
@@ -70,7 +70,7 @@ OccurrenceIndex::OccurrenceIndex(const QStringList &lines)
             } else if (text.at(at) == u'<' && gt >= 0) {
                 const int length = int(gt - at + 1);
                 starts.append({line, int(at)});
-                heads.append(keyAt(line, int(at), length));
+                heads.append(textAt(line, int(at), length));
             }
         }
         for (qsizetype i = starts.size() - 1; i >= 0; --i)
@@ -78,45 +78,45 @@ OccurrenceIndex::OccurrenceIndex(const QStringList &lines)
     }
 }
 
-OccurrenceIndex::TextKey OccurrenceIndex::keyAt(int line, int column, int length) const
+OccurrenceIndex::FoldedText OccurrenceIndex::textAt(int line, int column, int length) const
 {
-    if (length <= TextKey::ShortText)
-        return {QStringView(m_foldedLines.at(line)).mid(column, length), 0, length};
-    return {QStringView(), m_hashes.folded(line, column, length), length};
+    if (length <= ShortText)
+        return {QStringView(m_foldedLines.at(line)).mid(column, length), {0, length}};
+    return {QStringView(), {m_hashes.folded(line, column, length), length}};
 }
 
-OccurrenceIndex::TextKey OccurrenceIndex::keyOfText(QStringView folded)
+OccurrenceIndex::FoldedText OccurrenceIndex::foldedText(QStringView folded)
 {
     const int length = int(folded.size());
-    if (length <= TextKey::ShortText)
-        return {folded, 0, length};
-    return {QStringView(), PolynomialHash::ofText(folded), length};
+    if (length <= ShortText)
+        return {folded, {0, length}};
+    return {QStringView(), {PolynomialHash::ofText(folded), length}};
 }
 
 int OccurrenceIndex::keyOf(QStringView text)
 {
     const QString folded = foldedCase(text);
     engineWork().characters += folded.size();
-    const auto known = m_keys.constFind(keyOfText(folded));
+    const auto known = m_keys.constFind(foldedText(folded));
     if (known != m_keys.constEnd())
         return known.value();
     // The key keeps viewing its text, so the text is kept.
     m_ownTexts.append(folded);
     const QStringView own = m_ownTexts.constLast();
-    return addKey(keyOfText(own), keyOfText(own.left(own.indexOf(u'>') + 1)));
+    return addKey(foldedText(own), foldedText(own.left(own.indexOf(u'>') + 1)));
 }
 
 int OccurrenceIndex::keyOfSpan(int line, int column, int length, int headLength)
 {
     // Folding works character by character, so the folded span is part of the folded line.
-    const TextKey text = keyAt(line, column, length);
+    const FoldedText text = textAt(line, column, length);
     const auto known = m_keys.constFind(text);
     if (known != m_keys.constEnd())
         return known.value();
-    return addKey(text, keyAt(line, column, headLength));
+    return addKey(text, textAt(line, column, headLength));
 }
 
-QVector<OccurrenceIndex::Occurrence> OccurrenceIndex::startsFollowedBy(TextKey head, QChar next)
+QVector<OccurrenceIndex::Occurrence> OccurrenceIndex::startsFollowedBy(FoldedText head, QChar next)
 {
     auto groups = m_startsByNext.find(head);
     if (groups == m_startsByNext.end()) {
@@ -124,16 +124,16 @@ QVector<OccurrenceIndex::Occurrence> OccurrenceIndex::startsFollowedBy(TextKey h
         for (const Occurrence &start : m_starts.value(head)) {
             ++engineWork().candidates;
             const QString &line = m_foldedLines.at(start.line);
-            if (start.column + head.length < line.size())
-                (*groups)[line.at(start.column + head.length).unicode()].append(start);
+            if (start.column + head.length() < line.size())
+                (*groups)[line.at(start.column + head.length()).unicode()].append(start);
         }
     }
     return groups->value(next.unicode());
 }
 
-int OccurrenceIndex::addKey(TextKey text, TextKey head)
+int OccurrenceIndex::addKey(FoldedText text, FoldedText head)
 {
-    Q_ASSERT(head.length > 0 && head.length <= text.length);
+    Q_ASSERT(head.length() > 0 && head.length() <= text.length());
     const auto known = m_keys.constFind(text);
     if (known != m_keys.constEnd())
         return known.value();
@@ -141,8 +141,8 @@ int OccurrenceIndex::addKey(TextKey text, TextKey head)
     // and a start too near the end of its line to hold the key ends the search on that line.
     QVector<Occurrence> found;
     // A short text longer than its head is looked for only where its next letter follows the head.
-    const QVector<Occurrence> starts = text.length > head.length && text.length <= TextKey::ShortText
-                                           ? startsFollowedBy(head, text.text.at(head.length))
+    const QVector<Occurrence> starts = text.length() > head.length() && text.length() <= ShortText
+                                           ? startsFollowedBy(head, text.letters.at(head.length()))
                                            : m_starts.value(head);
     const auto firstFrom = [&starts](qsizetype from, int line, int column) {
         return std::lower_bound(starts.cbegin() + from, starts.cend(), Occurrence{line, column},
@@ -155,25 +155,25 @@ int OccurrenceIndex::addKey(TextKey text, TextKey head)
         const Occurrence start = starts.at(i);
         ++engineWork().candidates;
         const int lineLength = m_lineOffsets.at(start.line + 1) - m_lineOffsets.at(start.line);
-        if (start.column + text.length > lineLength) {
+        if (start.column + text.length() > lineLength) {
             i = firstFrom(i, start.line + 1, 0);
-        } else if (keyAt(start.line, start.column, text.length) == text) {
+        } else if (textAt(start.line, start.column, text.length()) == text) {
             found.append(start);
             // The next start is mostly past the occurrence already; otherwise the starts it covers are
             // skipped in one search.
             const Occurrence next = i + 1 < starts.size() ? starts.at(i + 1) : Occurrence{};
             if (i + 1 < starts.size() &&
-                (next.line > start.line || next.column >= start.column + text.length))
+                (next.line > start.line || next.column >= start.column + text.length()))
                 ++i;
             else
-                i = firstFrom(i, start.line, start.column + text.length);
+                i = firstFrom(i, start.line, start.column + text.length());
         } else {
             ++i;
         }
     }
     const int key = int(m_occurrences.size());
     m_keys.insert(text, key);
-    m_keyLengths.append(text.length);
+    m_keyLengths.append(text.length());
     m_occurrences.append(found);
     return key;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/core/stretchhashes.h"
+#include "editor/core/textkeytable.h"
 
 #include <QBitArray>
 #include <QHash>
@@ -86,10 +87,12 @@ public:
                 m_covers.constData() + m_coverOffsets.at(rank + 1)};
     }
 
+    // Texts up to this long are compared letter by letter, longer ones by their hashes.
+    static constexpr int ShortText = 64;
     // Whether the letters of two stretches of the same length read alike, letter case included.
     bool readAlike(const Occurrence &a, const Occurrence &b, int length) const
     {
-        if (length <= TextKey::ShortText)
+        if (length <= ShortText)
             return QStringView(m_lines.at(a.line)).mid(a.column, length) ==
                    QStringView(m_lines.at(b.line)).mid(b.column, length);
         return m_hashes.raw(a.line, a.column, length) == m_hashes.raw(b.line, b.column, length);
@@ -97,38 +100,38 @@ public:
 
 private:
     // A folded text: a short one by its letters, a long one by its hash and length.
-    struct TextKey
+    struct FoldedText
     {
-        // Texts up to this long are compared letter by letter, longer ones by their hashes.
-        static constexpr int ShortText = 64;
-        QStringView text;
-        quint64 hash = 0;
-        int length = 0;
-        friend bool operator==(const TextKey &a, const TextKey &b)
+        QStringView letters; // a short text's only
+        TextKey hashed;      // a long text's hash; the length of any
+        int length() const { return hashed.length; }
+        friend bool operator==(const FoldedText &a, const FoldedText &b)
         {
-            return a.length == b.length && (a.length <= ShortText ? a.text == b.text : a.hash == b.hash);
+            return a.length() == b.length() &&
+                   (a.length() <= ShortText ? a.letters == b.letters : a.hashed == b.hashed);
         }
-        friend size_t qHash(const TextKey &key, size_t seed = 0)
+        friend size_t qHash(const FoldedText &text, size_t seed = 0)
         {
-            return key.length <= ShortText ? qHash(key.text, seed) : qHashMulti(seed, key.hash, key.length);
+            return text.length() <= ShortText ? qHash(text.letters, seed)
+                                              : qHashMulti(seed, text.hashed.hash, text.hashed.length);
         }
     };
     // The key of a stretch of a folded line, and of a folded text that outlives the index.
-    TextKey keyAt(int line, int column, int length) const;
-    static TextKey keyOfText(QStringView folded);
-    int addKey(TextKey text, TextKey head);
+    FoldedText textAt(int line, int column, int length) const;
+    static FoldedText foldedText(QStringView folded);
+    int addKey(FoldedText text, FoldedText head);
     QVector<int> m_lineOffsets; // position of each line's first character in the lines laid end to end
     QStringList m_lines;
     QStringList m_foldedLines;
     StretchHashes m_hashes;
     QStringList m_ownTexts; // folded texts asked for that are not stretches of the lines
     // The "<" positions of the document in order, grouped by the folded text from the "<" to the next ">".
-    QHash<TextKey, QVector<Occurrence>> m_starts;
+    QHash<FoldedText, QVector<Occurrence>> m_starts;
     // The same starts per head grouped further by the folded letter after the head, made the first time a
     // short text longer than its head is looked for.
-    QHash<TextKey, QHash<char16_t, QVector<Occurrence>>> m_startsByNext;
-    QVector<Occurrence> startsFollowedBy(TextKey head, QChar next);
-    QHash<TextKey, int> m_keys;
+    QHash<FoldedText, QHash<char16_t, QVector<Occurrence>>> m_startsByNext;
+    QVector<Occurrence> startsFollowedBy(FoldedText head, QChar next);
+    QHash<FoldedText, int> m_keys;
     QVector<int> m_keyLengths;
     QVector<QVector<Occurrence>> m_occurrences;
     // The accepted occurrences per key.
