@@ -102,22 +102,32 @@ bool precedes(const QString &a, const QString &b)
 }
 
 // The distinct entries of a list plus the one empty entry the check always counts in, in ascending order,
-// each with how often it occurs; the empty entry comes first. Entries are counted by their text first, so
-// only the distinct ones are sorted.
+// each with how often it occurs and the first mark filed with it; the empty entry comes first. Entries are
+// counted by their text first, so only the distinct ones are sorted.
 struct Tally
 {
     QStringList entries;
     QVector<int> counts;
+    QVector<int> marks;
 };
 
-Tally tallied(const QStringList &collected)
+Tally tallied(const QStringList &collected, const QVector<int> &marks)
 {
-    QHash<QString, int> counts;
-    counts.insert(QString(), 1);
-    for (const QString &entry : collected) {
+    struct Counted
+    {
+        int count = 0;
+        int mark = TagCollector::NoMark;
+    };
+    QHash<QString, Counted> counts;
+    counts.insert(QString(), {1, TagCollector::NoMark});
+    for (qsizetype i = 0; i < collected.size(); ++i) {
+        const QString &entry = collected.at(i);
         engineWork().characters += entry.size();
         ++engineWork().candidates;
-        ++counts[entry];
+        Counted &counted = counts[entry];
+        ++counted.count;
+        if (counted.mark == TagCollector::NoMark)
+            counted.mark = marks.at(i);
     }
     Tally tally;
     tally.entries = counts.keys();
@@ -126,8 +136,12 @@ Tally tallied(const QStringList &collected)
         return precedes(a, b);
     });
     tally.counts.reserve(tally.entries.size());
-    for (const QString &entry : tally.entries)
-        tally.counts.append(counts.value(entry));
+    tally.marks.reserve(tally.entries.size());
+    for (const QString &entry : tally.entries) {
+        const Counted counted = counts.value(entry);
+        tally.counts.append(counted.count);
+        tally.marks.append(counted.mark);
+    }
     return tally;
 }
 
@@ -149,13 +163,13 @@ QString openingFormOf(const QString &closing)
 BalanceReport checkBalance(const TagCollector &collected)
 {
     BalanceReport report;
-    const Tally opening = tallied(collected.opening());
-    const Tally closing = tallied(collected.closing());
+    const Tally opening = tallied(collected.opening(), collected.openingMarks());
+    const Tally closing = tallied(collected.closing(), collected.closingMarks());
 
     // Every closing entry in two opening shapes: "<" + the entry from its third character on (F), and F
     // without its last character followed by a space (G).
-    Tally closingAsOpening{{}, closing.counts};
-    Tally closingAsOpeningWithSpace{{}, closing.counts};
+    Tally closingAsOpening{{}, closing.counts, {}};
+    Tally closingAsOpeningWithSpace{{}, closing.counts, {}};
     for (const QString &entry : closing.entries) {
         const QString asOpening = u'<' + entry.mid(2);
         closingAsOpening.entries.append(asOpening);
@@ -188,6 +202,7 @@ BalanceReport checkBalance(const TagCollector &collected)
             report.warnings.append({warningText(tag, MoreOpeningWords, openings - closings), WarningColour});
         }
         report.highlights.append(tag);
+        report.highlightMarks.append(opening.marks.at(i));
     }
 
     for (qsizetype i = 0; i < closing.entries.size(); ++i) {
@@ -203,6 +218,7 @@ BalanceReport checkBalance(const TagCollector &collected)
             report.warnings.append({warningText(tag, FewerWords, openings - closings), ClosingWarningColour});
         }
         report.highlights.append(tag);
+        report.highlightMarks.append(closing.marks.at(i));
     }
     return report;
 }

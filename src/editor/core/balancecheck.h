@@ -23,11 +23,12 @@ inline constexpr qsizetype QuotedTagLength = 200;
 
 // What the balance check found: the message pane's lines in order, and the entries whose occurrences are to
 // be painted in the warning colour 215 (with their letter case written back), in the order of the paint
-// calls.
+// calls, each with the first mark the collector filed with that entry (TagCollector::NoMark when none).
 struct BalanceReport
 {
     QVector<BalanceWarning> warnings;
     QStringList highlights;
+    QVector<int> highlightMarks;
 };
 
 // The balance check over the collected tags. Sorts both lists (with one empty entry each),

@@ -36,16 +36,15 @@ TagCollector::Shape TagCollector::shapeOf(QStringView tagText)
     return {opening, int(space < 0 ? tagText.size() : space), space >= 0};
 }
 
-QString TagCollector::add(const Shape &shape, const QString &letters)
+void TagCollector::add(const Shape &shape, const QString &letters, int mark)
 {
     if (shape.opening) {
         m_opening.append(withCapitalRule(shape.cut ? letters + u'>' : letters));
-        return m_opening.constLast();
+        m_openingMarks.append(mark);
+    } else if (!letters.isEmpty()) {
+        m_closing.append(withCapitalRule(letters));
+        m_closingMarks.append(mark);
     }
-    if (letters.isEmpty())
-        return QString();
-    m_closing.append(withCapitalRule(letters));
-    return m_closing.constLast();
 }
 
 void TagCollector::add(const QString &tagText)

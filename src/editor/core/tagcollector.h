@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 
 // The collector of the balance check. Files every tag text of a refresh as an opening or a
 // closing entry, in the order met; the lists grow with the document.
@@ -19,6 +20,10 @@ public:
     const QStringList &opening() const { return m_opening; }
     // The closing entries, in the order collected.
     const QStringList &closing() const { return m_closing; }
+    // The mark filed with each opening and closing entry, or NoMark.
+    const QVector<int> &openingMarks() const { return m_openingMarks; }
+    const QVector<int> &closingMarks() const { return m_closingMarks; }
+    static constexpr int NoMark = -1;
 
     // Where a tag text is filed and which of its letters its entry is made of; none of it depends on letter
     // case.
@@ -29,9 +34,10 @@ public:
         bool cut = false;    // an opening tag cut at its first space: ">" closes the entry
     };
     static Shape shapeOf(QStringView tagText);
-    // Files a tag text of this shape, given the letters of its first `shape.used` characters, and returns the
-    // entry as filed (an empty text when nothing was filed).
-    QString add(const Shape &shape, const QString &letters);
+    // Files a tag text of this shape, given the letters of its first `shape.used` characters, with a mark of
+    // the caller's that comes back with the entry's warnings (the refresh files the key under which it finds
+    // the tag text's occurrences, so that a warning paints them without looking the entry up again).
+    void add(const Shape &shape, const QString &letters, int mark = NoMark);
 
     // The entry as filed: capital letters A-Z kept when there is one, otherwise a-z written as capitals.
     static QString withCapitalRule(const QString &entry);
@@ -39,4 +45,6 @@ public:
 private:
     QStringList m_opening;
     QStringList m_closing;
+    QVector<int> m_openingMarks;
+    QVector<int> m_closingMarks;
 };
