@@ -5,9 +5,8 @@
 //
 // The benchmark launches itself once per mode as a child that sets up the program's windows as the program
 // does; each child reports its figures on its standard output.
-#include "app/applicationsetup.h"
 #include "app/mainwindow.h"
-#include "app/programwindows.h"
+#include "benchwindow.h"
 #include "editor/codepane.h"
 #include "editor/refreshcycle.h"
 #include "preview/previewpane.h"
@@ -107,25 +106,18 @@ bool refreshAndWait(RefreshCycle *refresh, PreviewPane *preview, bool screenRead
 
 int child(int argc, char *argv[], const QByteArray &mode)
 {
-    prepareTestEnvironment();
+    prepareBenchmarkProcess();
     const bool screenReader = mode == "screen reader";
     if (screenReader) // as when a screen reader runs: the accessibility bridge is asked for
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    registerPreviewScheme();
     QApplication app(argc, argv);
-    setUpApplication(app);
-    if (mode == "active" || screenReader)
-        QAccessible::setActive(true);
-    ProgramWindows windows;
-    MainWindow *form = windows.mainWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form))
+    BenchWindow bench(app, mode == "active" || screenReader);
+    if (!bench.show())
         return 1;
-    auto *code = form->findChild<CodePane *>(QStringLiteral("RichEdit1"));
-    auto *preview = form->findChild<PreviewPane *>(QStringLiteral("webbrowser1"));
-    auto *refresh = form->findChild<RefreshCycle *>();
-    if (!code || !preview || !refresh)
-        return 1;
+    MainWindow *form = bench.window();
+    CodePane *code = bench.code();
+    PreviewPane *preview = bench.preview();
+    RefreshCycle *refresh = bench.refresh();
     code->setDocumentText(paragraphsPage(300));
     // The first refreshes start the renderers and fill the caches.
     for (int i = 0; i < 10; ++i)

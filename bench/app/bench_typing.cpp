@@ -1,13 +1,9 @@
 // Typing speed in the main window: the milliseconds one typed key costs in a document of 100 lines and in one
 // of 10,000 lines, and their ratio. A key must cost the same however long the document is. Then a key in one
 // long line of 100 KB and of 2 MB.
-#include "app/applicationsetup.h"
-#include "app/mainwindow.h"
-#include "app/programwindows.h"
+#include "benchwindow.h"
 #include "documentgenerator.h"
 #include "editor/codepane.h"
-#include "preview/previewpane.h"
-#include "testenvironment.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,15 +39,12 @@ double millisecondsPerKey(CodePane *pane, const QString &text, int keys)
 
 int main(int argc, char *argv[])
 {
-    prepareTestEnvironment();
-    registerPreviewScheme();
+    prepareBenchmarkProcess();
     QApplication app(argc, argv);
-    setUpApplication(app);
-    ProgramWindows windows;
-    MainWindow *form = windows.mainWindow();
-    form->show();
-    QApplication::processEvents();
-    auto *code = form->findChild<CodePane *>(QStringLiteral("RichEdit1"));
+    BenchWindow bench(app);
+    if (!bench.show())
+        return 1;
+    CodePane *code = bench.code();
 
     const int keys = 300;
     millisecondsPerKey(code, document(100), keys); // warms up layout and painting

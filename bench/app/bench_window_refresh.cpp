@@ -3,15 +3,11 @@
 // painting, the status bar, the message pane, the preview's hand-off), against loading the same text into the
 // code pane and letting the window take that in. Run with "--accessible" to measure with accessibility
 // active, as under a screen reader.
-#include "app/applicationsetup.h"
-#include "app/mainwindow.h"
-#include "app/programwindows.h"
+#include "benchwindow.h"
 #include "documentgenerator.h"
 #include "editor/codepane.h"
 #include "preview/previewpane.h"
-#include "testenvironment.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,20 +45,14 @@ double median(QVector<double> values)
 
 int main(int argc, char *argv[])
 {
-    prepareTestEnvironment();
-    registerPreviewScheme();
+    prepareBenchmarkProcess();
     QApplication app(argc, argv);
-    setUpApplication(app);
     const bool accessible = app.arguments().contains(QStringLiteral("--accessible"));
-    if (accessible)
-        QAccessible::setActive(true);
-    ProgramWindows windows;
-    MainWindow *form = windows.mainWindow();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form))
+    BenchWindow bench(app, accessible);
+    if (!bench.show())
         return 1;
-    auto *code = form->findChild<CodePane *>(QStringLiteral("RichEdit1"));
-    auto *preview = form->findChild<PreviewPane *>(QStringLiteral("webbrowser1"));
+    CodePane *code = bench.code();
+    PreviewPane *preview = bench.preview();
     // The preview's renders run in the background: each measurement starts once the last one has painted.
     const auto settle = [preview] {
         QSignalSpy painted(preview, &PreviewPane::documentPainted);

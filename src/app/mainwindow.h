@@ -73,6 +73,9 @@ public:
     StatusPanels *titleBar() const { return m_titleBar; }
     // The preview, whose painted pages the start-up timing notes.
     PreviewPane *preview() const { return m_preview; }
+    // The code pane and its refresh cycle, which the benchmarks drive.
+    CodePane *codePane() const { return m_codePane; }
+    RefreshCycle *refreshCycle() const { return m_refresh; }
 
 protected:
     void showEvent(QShowEvent *event) override;
