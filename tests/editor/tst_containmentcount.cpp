@@ -20,6 +20,21 @@ QVector<int> plainHoldings(const QStringList &searched, const QStringList &texts
     return counts;
 }
 
+// The count over texts kept in one store, as the balance check keeps them.
+QVector<int> countedHoldings(const QStringList &searched, const QStringList &texts,
+                             const QVector<int> &weights)
+{
+    EntryStore store;
+    QVector<EntryStore::Text> storedSearched;
+    QVector<EntryStore::Text> storedTexts;
+    for (const QString &text : searched)
+        storedSearched.append(store.add(text));
+    for (const QString &text : texts)
+        storedTexts.append(store.add(text));
+    store.seal();
+    return ContainmentCount(store, storedSearched).holdings(storedTexts, weights);
+}
+
 } // namespace
 
 class TestContainmentCount : public QObject
@@ -66,7 +81,7 @@ void TestContainmentCount::countsAsASubstringSearchDoes()
     QFETCH(QVector<int>, weights);
     QFETCH(QVector<int>, expected);
     QCOMPARE(plainHoldings(searched, texts, weights), expected);
-    QCOMPARE(ContainmentCount(searched).holdings(texts, weights), expected);
+    QCOMPARE(countedHoldings(searched, texts, weights), expected);
 }
 
 void TestContainmentCount::overlappingTagTextsOfOneLine()
@@ -81,7 +96,7 @@ void TestContainmentCount::overlappingTagTextsOfOneLine()
     for (qsizetype at = line.indexOf(u'<', 1); at >= 0; at = line.indexOf(u'<', at + 1))
         texts.append(line.mid(at));
     const QVector<int> weights(texts.size(), 1);
-    QCOMPARE(ContainmentCount(texts).holdings(texts, weights), plainHoldings(texts, texts, weights));
+    QCOMPARE(countedHoldings(texts, texts, weights), plainHoldings(texts, texts, weights));
 }
 
 QTEST_GUILESS_MAIN(TestContainmentCount)

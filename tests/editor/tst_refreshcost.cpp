@@ -3,7 +3,6 @@
 // a refresh may cost only a few times an ordinary document of the same size.
 #include "documentgenerator.h"
 #include "editor/core/refreshengine.h"
-#include "editor/core/tagscan.h"
 
 #include <QTest>
 
@@ -14,8 +13,6 @@ namespace {
 
 // Work per character may grow by a little more than doubling between n and 2n (sorting, hashing), no more.
 constexpr double GrowthLimit = 2.3;
-// Work per character of tag text may grow by this much when the tag texts grow.
-constexpr double PerLengthGrowthLimit = 1.15;
 // A hard document may cost this many times an ordinary one of the same size.
 constexpr double HardLimit = 4.0;
 
@@ -47,12 +44,10 @@ class TestRefreshCost : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void growsInStepWithTheDocument_data() { addFamilies(); }
+    void growsInStepWithTheDocument_data();
     void growsInStepWithTheDocument();
     void hardDocumentCostsAboutAnOrdinaryOne_data() { addFamilies(); }
     void hardDocumentCostsAboutAnOrdinaryOne();
-    void laggingTagTextsCostInStepWithTheirLength_data();
-    void laggingTagTextsCostInStepWithTheirLength();
 
 private:
     // Each family of document at a size n.
@@ -71,6 +66,20 @@ void TestRefreshCost::addFamilies()
         << Generator(DocumentGenerator::distinctTagsWithinTags) << 2000;
     QTest::newRow("one long line") << Generator(DocumentGenerator::oneLongLine) << 100000;
     QTest::newRow("minified library") << Generator(DocumentGenerator::minifiedLibrary) << 40000;
+    // Tag texts that overlap: when "<" are paired with a ">" far behind them, together they are about the
+    // square of the line long, yet the work follows the line. A pasted loop script without blanks, whose
+    // only ">" are those of its script tags, pairs every third "<" with the last one, and each such tag text
+    // is an unbalanced entry quoted in a warning.
+    QTest::newRow("loop script") << Generator(DocumentGenerator::oneLineLoopScript) << 1000;
+}
+
+void TestRefreshCost::growsInStepWithTheDocument_data()
+{
+    addFamilies();
+    // Many "<" and one ">" at the end of the line pair every other "<" with that ">": entries that differ
+    // only at their ends, whose sorting compares long common starts (by halving, a few steps per comparison,
+    // so such a line costs several times an ordinary one of its size, but grows in step).
+    QTest::newRow("< then one >") << Generator(DocumentGenerator::lessThansThenOneGreaterThan) << 1000;
 }
 
 void TestRefreshCost::growsInStepWithTheDocument()
@@ -98,42 +107,6 @@ void TestRefreshCost::hardDocumentCostsAboutAnOrdinaryOne()
                                             " times an ordinary one: " + describe(hardWork) + " against " +
                                             describe(ordinaryWork))
                                      .constData());
-}
-
-void TestRefreshCost::laggingTagTextsCostInStepWithTheirLength_data()
-{
-    QTest::addColumn<Generator>("generate");
-    QTest::addColumn<int>("n");
-    // Many "<" and one ">" at the end of the line: every other "<" is paired with that ">".
-    QTest::newRow("< then one >") << Generator(DocumentGenerator::lessThansThenOneGreaterThan) << 1000;
-    // A pasted loop script without blanks, whose only ">" are those of its script tags: every third "<" is
-    // paired with the last one, and each such tag text is an unbalanced entry quoted in a warning.
-    QTest::newRow("loop script") << Generator(DocumentGenerator::oneLineLoopScript) << 500;
-}
-
-void TestRefreshCost::laggingTagTextsCostInStepWithTheirLength()
-{
-    // When "<" are paired with a ">" far behind them, the tag texts overlap, and together they are about the
-    // square of the line long. The entries of the balance check are made of their letters, so the work may
-    // grow with their length, but with nothing more: doubling the line at most about quadruples the work.
-    // Comparing every entry with every other one would grow it eightfold.
-    QFETCH(Generator, generate);
-    QFETCH(int, n);
-    const auto tagTextLength = [](const QString &line) {
-        qint64 length = 0;
-        for (const TagSpan &span : scanTags(line))
-            length += span.length;
-        return length;
-    };
-    const QString single = generate(n);
-    const QString doubled = generate(2 * n);
-    const double perLength = double(workOf(single).total()) / double(tagTextLength(single) + single.size());
-    const double doubledPerLength =
-        double(workOf(doubled).total()) / double(tagTextLength(doubled) + doubled.size());
-    const double growth = doubledPerLength / perLength;
-    QVERIFY2(growth <= PerLengthGrowthLimit,
-             QByteArray("work per character of tag text grew " + QByteArray::number(growth) + " times")
-                 .constData());
 }
 
 QTEST_GUILESS_MAIN(TestRefreshCost)

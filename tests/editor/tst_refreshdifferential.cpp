@@ -71,6 +71,7 @@ private Q_SLOTS:
     void fastEngineEqualsLiteralModel_data();
     void fastEngineEqualsLiteralModel();
     void longTagTextsEqualLiteralModel();
+    void balanceCheckEqualsLiteralCheck_data();
     void balanceCheckEqualsLiteralCheck();
 };
 
@@ -139,9 +140,13 @@ void RefreshDifferentialTest::longTagTextsEqualLiteralModel()
             QString stretch;
             while (stretch.size() < 60 + int(random.bounded(120)))
                 stretch += pieces.at(int(random.bounded(int(pieces.size()))));
+            // Some lines repeat the stretch in one letter case only, so that no paint changes a letter and
+            // the long tag texts are read from the line as it stands.
+            const bool oneCase = seed % 3 == 0;
+            const int lineStyle = int(random.bounded(3));
             QString text;
             for (int copy = 0, copies = 2 + int(random.bounded(3)); copy < copies; ++copy) {
-                const int style = int(random.bounded(3));
+                const int style = oneCase ? lineStyle : int(random.bounded(3));
                 text += style == 0 ? stretch : style == 1 ? stretch.toUpper() : stretch.toLower();
             }
             lines.append(text);
@@ -157,19 +162,30 @@ void RefreshDifferentialTest::longTagTextsEqualLiteralModel()
     }
 }
 
+void RefreshDifferentialTest::balanceCheckEqualsLiteralCheck_data()
+{
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<quint32>("seeds");
+    QTest::newRow("short tag texts") << 6 << 3000u;
+    // Longer than the texts the check compares letter by letter.
+    QTest::newRow("long tag texts") << 160 << 800u;
+}
+
 void RefreshDifferentialTest::balanceCheckEqualsLiteralCheck()
 {
-    // Short tag texts over a few characters, so that entries often hold one another, hold "<" and ">" of
-    // their own, or differ only in letter case.
+    // Tag texts over a few characters, so that entries often hold one another, hold "<" and ">" of their own,
+    // or differ only in letter case.
+    QFETCH(int, longest);
+    QFETCH(quint32, seeds);
     const QString alphabet = QStringLiteral("<>/ aAb");
-    for (quint32 seed = 1; seed <= 3000; ++seed) {
+    for (quint32 seed = 1; seed <= seeds; ++seed) {
         QRandomGenerator random(seed);
         TagCollector collector;
         QStringList texts;
         const int count = 1 + int(random.bounded(14));
         for (int i = 0; i < count; ++i) {
             QString text = random.bounded(3) == 0 ? QStringLiteral("</") : QStringLiteral("<");
-            const int length = int(random.bounded(6));
+            const int length = int(random.bounded(longest));
             for (int c = 0; c < length; ++c)
                 text += alphabet.at(int(random.bounded(int(alphabet.size()))));
             text += u'>';

@@ -9,40 +9,79 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
-// The markers of an exemption list by their first character (all of them ASCII), so that an entry of any
-// length is read once.
+// The markers of an exemption list by their first character (all of them ASCII). Where in a store each
+// marker occurrence ends is found once, so that an entry of any length is judged in constant time.
 class ExemptionMarkers
 {
 public:
     explicit ExemptionMarkers(const QStringList &markers)
     {
-        for (const QString &marker : markers)
+        for (const QString &marker : markers) {
             m_byFirstCharacter[marker.front().unicode()].append(marker);
+            m_longest = std::max(m_longest, int(marker.size()));
+        }
     }
 
-    bool exempts(const QString &entry) const
+    // Per position of the store's characters, the earliest end of a marker that begins at or after it.
+    QVector<int> earliestEnds(QStringView characters) const
+    {
+        const int size = int(characters.size());
+        engineWork().characters += size;
+        QVector<int> ends(size + 1, std::numeric_limits<int>::max());
+        for (int at = size - 1; at >= 0; --at) {
+            ends[at] = ends.at(at + 1);
+            const int end = endOfMarkerAt(characters, at);
+            if (end >= 0)
+                ends[at] = std::min(ends.at(at), end);
+        }
+        return ends;
+    }
+
+    // Whether an entry holds a marker; `ends` are the earliest ends of the entry's store.
+    bool exempts(const EntryStore &store, const EntryStore::Text &entry, const QVector<int> &ends) const
     {
         if (entry.isEmpty())
             return true;
-        const QStringView text(entry);
-        engineWork().characters += text.size();
+        if (entry.length > 0 && ends.at(entry.start) <= entry.start + entry.length)
+            return true;
+        // A marker over an outer character lies within the entry's first or last characters.
+        if (!entry.before && !entry.after)
+            return false;
+        const int size = entry.size();
+        const int window = std::min(size, m_longest);
+        const QString first = store.toString(entry, window);
+        const QString last = store.toString(EntryStore::part(entry, size - window, window));
+        return holdsMarker(first) || holdsMarker(last);
+    }
+
+private:
+    int endOfMarkerAt(QStringView text, qsizetype at) const
+    {
+        const char16_t c = text[at].unicode();
+        if (c >= m_byFirstCharacter.size())
+            return -1;
+        int end = -1;
+        for (const QString &marker : m_byFirstCharacter[c]) {
+            if (text.mid(at).startsWith(marker) && (end < 0 || at + marker.size() < end))
+                end = int(at + marker.size());
+        }
+        return end;
+    }
+    bool holdsMarker(QStringView text) const
+    {
         for (qsizetype at = 0; at < text.size(); ++at) {
-            const char16_t c = text[at].unicode();
-            if (c >= m_byFirstCharacter.size())
-                continue;
-            for (const QString &marker : m_byFirstCharacter[c]) {
-                if (text.mid(at).startsWith(marker))
-                    return true;
-            }
+            if (endOfMarkerAt(text, at) >= 0)
+                return true;
         }
         return false;
     }
 
-private:
     std::array<QStringList, 128> m_byFirstCharacter;
+    int m_longest = 0;
 };
 
 // Entries whose counts may differ without a warning: void elements, comments, declarations, empty pairs.
@@ -70,75 +109,70 @@ const QString MoreClosingWords = QStringLiteral(" έχει εισαχθεί πε
 
 // The tag as a warning quotes it: a long one (a one-line script cut at its "<" and ">") only begins, so that
 // the pupil's other warnings stay in sight and the message pane stays small.
-QStringView quotedTag(const QString &tag, bool *shortened)
+QString warningText(const EntryStore &store, const EntryStore::Text &tag, const QString &words,
+                    int difference)
 {
-    *shortened = tag.size() > QuotedTagLength;
-    if (!*shortened)
-        return tag;
-    qsizetype length = QuotedTagLength;
+    const bool shortened = tag.size() > QuotedTagLength;
+    QString quoted = store.toString(tag, int(QuotedTagLength));
     // A character made of two code units is quoted whole or not at all.
-    if (tag.at(length - 1).isHighSurrogate())
-        --length;
-    return QStringView(tag).left(length);
-}
-
-QString warningText(const QString &tag, const QString &words, int difference)
-{
-    bool shortened = false;
-    const QStringView quoted = quotedTag(tag, &shortened);
+    if (shortened && quoted.back().isHighSurrogate())
+        quoted.chop(1);
     return QStringLiteral("# Προειδοποίηση: Η ετικέτα ") % quoted %
            (shortened ? QStringView(u"…") : QStringView()) % words % QString::number(difference) %
            QStringLiteral(" φορές");
 }
 
-// Ascending by UTF-16 code units; a prefix comes before the longer text, so the empty text comes first.
-bool precedes(const QString &a, const QString &b)
-{
-    // constData(), unlike utf16(), gives even an empty text without allocating a buffer for it.
-    const auto units = [](const QString &text) {
-        return reinterpret_cast<const char16_t *>(text.constData());
-    };
-    return std::lexicographical_compare(units(a), units(a) + a.size(), units(b), units(b) + b.size());
-}
-
-// The distinct entries of a list plus the one empty entry the check always counts in, in ascending order,
-// each with how often it occurs and the first mark filed with it; the empty entry comes first. Entries are
-// counted by their text first, so only the distinct ones are sorted.
+// The distinct entries of a list plus the one empty entry the check always counts in, in ascending order by
+// UTF-16 code units (a prefix before the longer text), each with how often it occurs and the first mark filed
+// with it; the empty entry comes first. Entries are counted by their text first, so only the distinct ones
+// are sorted.
 struct Tally
 {
-    QStringList entries;
+    QVector<EntryStore::Text> entries;
     QVector<int> counts;
     QVector<int> marks;
 };
 
-Tally tallied(const QStringList &collected, const QVector<int> &marks)
+Tally tallied(const EntryStore &store, const QVector<EntryStore::Text> &collected, const QVector<int> &marks)
 {
     struct Counted
     {
+        int first = 0; // the entry's first place in the list, or -1 for the empty entry
         int count = 0;
         int mark = TagCollector::NoMark;
     };
-    QHash<QString, Counted> counts;
-    counts.insert(QString(), {1, TagCollector::NoMark});
-    for (qsizetype i = 0; i < collected.size(); ++i) {
-        const QString &entry = collected.at(i);
-        engineWork().characters += entry.size();
+    QHash<TextKey, Counted> counts;
+    counts.insert(TextKey(), {-1, 1, TagCollector::NoMark});
+    for (int i = 0; i < collected.size(); ++i) {
         ++engineWork().candidates;
-        Counted &counted = counts[entry];
+        const EntryStore::Text &entry = collected.at(i);
+        const auto known = counts.find(store.keyOf(entry));
+        if (known == counts.end()) {
+            counts.insert(store.keyOf(entry), {i, 1, marks.at(i)});
+            continue;
+        }
+        Counted &counted = known.value();
         ++counted.count;
         if (counted.mark == TagCollector::NoMark)
             counted.mark = marks.at(i);
     }
-    Tally tally;
-    tally.entries = counts.keys();
-    std::sort(tally.entries.begin(), tally.entries.end(), [](const QString &a, const QString &b) {
+    QVector<Counted> distinct;
+    distinct.reserve(counts.size());
+    for (const Counted &counted : std::as_const(counts))
+        distinct.append(counted);
+    const auto entryOf = [&collected](const Counted &counted) {
+        return counted.first < 0 ? EntryStore::Text() : collected.at(counted.first);
+    };
+    std::sort(distinct.begin(), distinct.end(), [&](const Counted &a, const Counted &b) {
         ++engineWork().candidates;
-        return precedes(a, b);
+        return store.precedes(entryOf(a), entryOf(b));
     });
-    tally.counts.reserve(tally.entries.size());
-    tally.marks.reserve(tally.entries.size());
-    for (const QString &entry : tally.entries) {
-        const Counted counted = counts.value(entry);
+    Tally tally;
+    tally.entries.reserve(distinct.size());
+    tally.counts.reserve(distinct.size());
+    tally.marks.reserve(distinct.size());
+    for (const Counted &counted : std::as_const(distinct)) {
+        tally.entries.append(entryOf(counted));
         tally.counts.append(counted.count);
         tally.marks.append(counted.mark);
     }
@@ -148,14 +182,15 @@ Tally tallied(const QStringList &collected, const QVector<int> &marks)
 // The opening form of a closing entry, used by the closing pass: without a space, the entry from its third
 // character on; with one, from its second character up to the first space, closed with ">". An empty result
 // means no opening entry can match.
-QString openingFormOf(const QString &closing)
+EntryStore::Text openingFormOf(const EntryStore &store, const EntryStore::Text &closing)
 {
-    const qsizetype space = closing.indexOf(u' ');
-    const QString form =
-        space < 0 ? closing.mid(2) : closing.mid(1, std::max<qsizetype>(space - 1, 0)) + u'>';
-    if (form == u" " || form == u"<")
-        return QString();
-    return u'<' + form;
+    const int space = store.firstBlank(closing);
+    const EntryStore::Text form =
+        space < 0 ? EntryStore::part(closing, 2, std::max(closing.size() - 2, 0))
+                  : EntryStore::withAfter(EntryStore::part(closing, 1, std::max(space - 1, 0)), u'>');
+    if (form.size() == 1 && (store.at(form, 0) == u' ' || store.at(form, 0) == u'<'))
+        return EntryStore::Text();
+    return EntryStore::withBefore(form, u'<');
 }
 
 } // namespace
@@ -163,61 +198,69 @@ QString openingFormOf(const QString &closing)
 BalanceReport checkBalance(const TagCollector &collected)
 {
     BalanceReport report;
-    const Tally opening = tallied(collected.opening(), collected.openingMarks());
-    const Tally closing = tallied(collected.closing(), collected.closingMarks());
+    const EntryStore &store = collected.store();
+    store.seal();
+    const Tally opening = tallied(store, collected.openingEntries(), collected.openingMarks());
+    const Tally closing = tallied(store, collected.closingEntries(), collected.closingMarks());
 
     // Every closing entry in two opening shapes: "<" + the entry from its third character on (F), and F
     // without its last character followed by a space (G).
     Tally closingAsOpening{{}, closing.counts, {}};
     Tally closingAsOpeningWithSpace{{}, closing.counts, {}};
-    for (const QString &entry : closing.entries) {
-        const QString asOpening = u'<' + entry.mid(2);
+    for (const EntryStore::Text &entry : closing.entries) {
+        const EntryStore::Text asOpening =
+            EntryStore::withBefore(EntryStore::part(entry, 2, std::max(entry.size() - 2, 0)), u'<');
         closingAsOpening.entries.append(asOpening);
-        closingAsOpeningWithSpace.entries.append(asOpening.chopped(1) + u' ');
+        closingAsOpeningWithSpace.entries.append(
+            EntryStore::withAfter(EntryStore::part(asOpening, 0, asOpening.size() - 1), u' '));
     }
 
     // The texts looked for in the opening entries: each distinct opening entry, then the opening form of each
     // distinct closing entry.
-    QStringList openingSearches = opening.entries;
-    for (const QString &tag : closing.entries)
-        openingSearches.append(openingFormOf(tag));
-    ContainmentCount inOpeningEntries(openingSearches);
+    QVector<EntryStore::Text> openingSearches = opening.entries;
+    for (const EntryStore::Text &tag : closing.entries)
+        openingSearches.append(openingFormOf(store, tag));
+    const ContainmentCount inOpeningEntries(store, openingSearches);
     const QVector<int> inOpening = inOpeningEntries.holdings(opening.entries, opening.counts);
     const QVector<int> inClosingAsOpening =
         inOpeningEntries.holdings(closingAsOpening.entries, closingAsOpening.counts);
     const QVector<int> inClosingAsOpeningWithSpace =
         inOpeningEntries.holdings(closingAsOpeningWithSpace.entries, closingAsOpeningWithSpace.counts);
     const QVector<int> inClosing =
-        ContainmentCount(closing.entries).holdings(closing.entries, closing.counts);
+        ContainmentCount(store, closing.entries).holdings(closing.entries, closing.counts);
 
+    const QVector<int> openingMarkerEnds = OpeningExemptions.earliestEnds(store.characters());
     for (qsizetype i = 0; i < opening.entries.size(); ++i) {
-        const QString &tag = opening.entries.at(i);
+        const EntryStore::Text &tag = opening.entries.at(i);
         const int openings = inOpening.at(i);
         const int closings = inClosingAsOpening.at(i) + inClosingAsOpeningWithSpace.at(i);
-        if (closings == openings || OpeningExemptions.exempts(tag))
+        if (closings == openings || OpeningExemptions.exempts(store, tag, openingMarkerEnds))
             continue;
         if (closings > openings) {
-            report.warnings.append({warningText(tag, FewerWords, closings - openings), WarningColour});
+            report.warnings.append({warningText(store, tag, FewerWords, closings - openings), WarningColour});
         } else {
-            report.warnings.append({warningText(tag, MoreOpeningWords, openings - closings), WarningColour});
+            report.warnings.append(
+                {warningText(store, tag, MoreOpeningWords, openings - closings), WarningColour});
         }
-        report.highlights.append(tag);
+        report.highlights.append(store.toString(tag));
         report.highlightMarks.append(opening.marks.at(i));
     }
 
+    const QVector<int> closingMarkerEnds = ClosingExemptions.earliestEnds(store.characters());
     for (qsizetype i = 0; i < closing.entries.size(); ++i) {
-        const QString &tag = closing.entries.at(i);
+        const EntryStore::Text &tag = closing.entries.at(i);
         const int openings = inOpening.at(opening.entries.size() + i);
         const int closings = inClosing.at(i);
-        if (closings == openings || ClosingExemptions.exempts(tag))
+        if (closings == openings || ClosingExemptions.exempts(store, tag, closingMarkerEnds))
             continue;
         if (closings > openings) {
             report.warnings.append(
-                {warningText(tag, MoreClosingWords, closings - openings), ClosingWarningColour});
+                {warningText(store, tag, MoreClosingWords, closings - openings), ClosingWarningColour});
         } else {
-            report.warnings.append({warningText(tag, FewerWords, openings - closings), ClosingWarningColour});
+            report.warnings.append(
+                {warningText(store, tag, FewerWords, openings - closings), ClosingWarningColour});
         }
-        report.highlights.append(tag);
+        report.highlights.append(store.toString(tag));
         report.highlightMarks.append(closing.marks.at(i));
     }
     return report;

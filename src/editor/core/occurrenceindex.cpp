@@ -225,11 +225,7 @@ void OccurrenceIndex::buildCoverage(const std::function<bool(int key, const Occu
         word = nextMarkedWord.at(word + 1);
         return word >= words ? positions : word * 64 + int(qCountTrailingZeroBits(m_markedWords.at(word)));
     };
-    const auto rankOf = [this](int position) {
-        const quint64 below = (quint64(1) << (position % 64)) - 1;
-        return m_markedBefore.at(position / 64) +
-               int(qPopulationCount(m_markedWords.at(position / 64) & below));
-    };
+    const auto rankOf = [this](int position) { return markedBefore(position); };
     // Visits the marked characters of every accepted occurrence, by their rank among the marked ones.
     const auto forEachMarked = [&](const auto &visit) {
         for (int key = 0; key < keyCount(); ++key) {

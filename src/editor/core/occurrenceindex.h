@@ -89,6 +89,14 @@ public:
 
     // Texts up to this long are compared letter by letter, longer ones by their hashes.
     static constexpr int ShortText = 64;
+    // Whether any character of a stretch of a line has covers (none has before the coverage is built).
+    bool anyCovered(int line, int column, int length) const
+    {
+        if (m_markedWords.isEmpty() || length <= 0)
+            return false;
+        return markedBefore(positionOf(line, column + length)) > markedBefore(positionOf(line, column));
+    }
+
     // Whether the letters of two stretches of the same length read alike, letter case included.
     bool readAlike(const Occurrence &a, const Occurrence &b, int length) const
     {
@@ -142,6 +150,13 @@ private:
     // rank among them numbers its covers.
     QVector<quint64> m_markedWords;
     QVector<int> m_markedBefore;
+    // How many characters before a position are marked.
+    int markedBefore(int position) const
+    {
+        const quint64 below = (quint64(1) << (position % 64)) - 1;
+        return m_markedBefore.at(position / 64) +
+               int(qPopulationCount(m_markedWords.at(position / 64) & below));
+    }
     QVector<int> m_coverOffsets; // per marked character and one past the last, where its covers begin
     QVector<Cover> m_covers;
 };

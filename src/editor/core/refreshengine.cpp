@@ -266,7 +266,8 @@ void prepareCoverage(const DocumentTags &tags, const QStringList &reindented, Oc
 // to the collector and painted in the tag colour. An entry made of a whole painted tag text is filed with
 // the span's key.
 void walkLines(const QStringList &lines, const QStringList &reindented, const DocumentTags &tags,
-               const RefreshOptions &options, PaintLedger &ledger, TagCollector &collector)
+               const RefreshOptions &options, const OccurrenceIndex &index, PaintLedger &ledger,
+               TagCollector &collector)
 {
     for (int line = int(lines.size()) - 1; line >= 0; --line) {
         if (rewritten(lines, reindented, line, options.reindent))
@@ -282,8 +283,12 @@ void walkLines(const QStringList &lines, const QStringList &reindented, const Do
                 const TagCollector::Shape shape = tags.shapes.at(tag);
                 // An entry of the whole tag text differs from it in letter case at most, so it has the span's
                 // key: a warning about it paints with that key without reading the entry again.
-                collector.add(shape, ledger.currentText(line, span, shape.used),
-                              key >= 0 && !shape.cut ? key : TagCollector::NoMark);
+                const int mark = key >= 0 && !shape.cut ? key : TagCollector::NoMark;
+                // Where no paint can have changed a letter of the entry, the line is read as it stands.
+                if (index.anyCovered(line, span.start, shape.used))
+                    collector.add(shape, ledger.currentText(line, span, shape.used), mark);
+                else
+                    collector.addFromLine(shape, line, reindented.at(line), span.start, mark);
             }
             if (key >= 0)
                 ledger.paintFromSpan(key, line, span, TagColour);
@@ -327,7 +332,7 @@ RefreshResult runRefresh(const QStringList &lines, const RefreshOptions &options
     // What each step no longer needs is let go before the next one, which then reuses its memory.
     RefreshResult result;
     TagCollector collector;
-    walkLines(lines, reindented, tags, options, ledger, collector);
+    walkLines(lines, reindented, tags, options, index, ledger, collector);
     result.tagCount = int(tags.spans.size());
     tags = DocumentTags();
     if (options.balanceCheck) {

@@ -11,6 +11,15 @@ bool hasCapitalLatinLetter(const QString &text)
     return false;
 }
 
+QStringList textsOf(const EntryStore &store, const QVector<EntryStore::Text> &entries)
+{
+    QStringList texts;
+    texts.reserve(entries.size());
+    for (const EntryStore::Text &entry : entries)
+        texts.append(store.toString(entry));
+    return texts;
+}
+
 } // namespace
 
 QString TagCollector::withCapitalRule(const QString &entry)
@@ -36,19 +45,48 @@ TagCollector::Shape TagCollector::shapeOf(QStringView tagText)
     return {opening, int(space < 0 ? tagText.size() : space), space >= 0};
 }
 
-void TagCollector::add(const Shape &shape, const QString &letters, int mark)
+void TagCollector::file(const Shape &shape, EntryStore::Text entry, int mark)
 {
     if (shape.opening) {
-        m_opening.append(withCapitalRule(shape.cut ? letters + u'>' : letters));
+        m_opening.append(entry);
         m_openingMarks.append(mark);
-    } else if (!letters.isEmpty()) {
-        m_closing.append(withCapitalRule(letters));
+    } else {
+        m_closing.append(entry);
         m_closingMarks.append(mark);
     }
+}
+
+void TagCollector::add(const Shape &shape, const QString &letters, int mark)
+{
+    if (!shape.opening && letters.isEmpty())
+        return;
+    const QString entry = withCapitalRule(shape.cut ? letters + u'>' : letters);
+    file(shape, m_store.add(entry), mark);
+}
+
+void TagCollector::addFromLine(const Shape &shape, int line, const QString &lineText, int column, int mark)
+{
+    if (shape.used <= EntryStore::ShortText) {
+        add(shape, lineText.mid(column, shape.used), mark);
+        return;
+    }
+    const bool capitals = !m_store.holdsCapital(line, lineText, column, shape.used);
+    file(shape, m_store.addLineStretch(line, lineText, column, shape.used, capitals, shape.cut ? u'>' : 0),
+         mark);
 }
 
 void TagCollector::add(const QString &tagText)
 {
     const Shape shape = shapeOf(tagText);
     add(shape, tagText.left(shape.used));
+}
+
+QStringList TagCollector::opening() const
+{
+    return textsOf(m_store, m_opening);
+}
+
+QStringList TagCollector::closing() const
+{
+    return textsOf(m_store, m_closing);
 }

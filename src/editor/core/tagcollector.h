@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/core/entrystore.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -16,11 +18,13 @@ public:
     // empty opening entry.
     void add(const QString &tagText);
 
-    // The opening entries, in the order collected.
-    const QStringList &opening() const { return m_opening; }
-    // The closing entries, in the order collected.
-    const QStringList &closing() const { return m_closing; }
-    // The mark filed with each opening and closing entry, or NoMark.
+    // The opening and the closing entries, in the order collected, as texts.
+    QStringList opening() const;
+    QStringList closing() const;
+    // The same entries in the store that holds them, with the mark filed with each (or NoMark).
+    const EntryStore &store() const { return m_store; }
+    const QVector<EntryStore::Text> &openingEntries() const { return m_opening; }
+    const QVector<EntryStore::Text> &closingEntries() const { return m_closing; }
     const QVector<int> &openingMarks() const { return m_openingMarks; }
     const QVector<int> &closingMarks() const { return m_closingMarks; }
     static constexpr int NoMark = -1;
@@ -38,13 +42,19 @@ public:
     // the caller's that comes back with the entry's warnings (the refresh files the key under which it finds
     // the tag text's occurrences, so that a warning paints them without looking the entry up again).
     void add(const Shape &shape, const QString &letters, int mark = NoMark);
+    // Files a tag text of this shape whose letters are those of a line as it stands, from a column on. A long
+    // entry is a stretch of the line, which the collector keeps once however many tag texts it holds.
+    void addFromLine(const Shape &shape, int line, const QString &lineText, int column, int mark = NoMark);
 
     // The entry as filed: capital letters A-Z kept when there is one, otherwise a-z written as capitals.
     static QString withCapitalRule(const QString &entry);
 
 private:
-    QStringList m_opening;
-    QStringList m_closing;
+    void file(const Shape &shape, EntryStore::Text entry, int mark);
+
+    EntryStore m_store;
+    QVector<EntryStore::Text> m_opening;
+    QVector<EntryStore::Text> m_closing;
     QVector<int> m_openingMarks;
     QVector<int> m_closingMarks;
 };

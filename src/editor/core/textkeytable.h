@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QVector>
 
 // A text told by its polynomial hash and its length.
@@ -10,6 +11,10 @@ struct TextKey
     friend bool operator==(const TextKey &a, const TextKey &b)
     {
         return a.hash == b.hash && a.length == b.length;
+    }
+    friend size_t qHash(const TextKey &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.hash, key.length);
     }
 };
 
