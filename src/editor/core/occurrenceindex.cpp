@@ -80,17 +80,16 @@ OccurrenceIndex::OccurrenceIndex(const QStringList &lines)
 
 OccurrenceIndex::FoldedText OccurrenceIndex::textAt(int line, int column, int length) const
 {
+    const TextKey hashed{m_hashes.folded(line, column, length), length};
     if (length <= ShortText)
-        return {QStringView(m_foldedLines.at(line)).mid(column, length), {0, length}};
-    return {QStringView(), {m_hashes.folded(line, column, length), length}};
+        return {QStringView(m_foldedLines.at(line)).mid(column, length), hashed};
+    return {QStringView(), hashed};
 }
 
 OccurrenceIndex::FoldedText OccurrenceIndex::foldedText(QStringView folded)
 {
-    const int length = int(folded.size());
-    if (length <= ShortText)
-        return {folded, {0, length}};
-    return {QStringView(), {PolynomialHash::ofText(folded), length}};
+    const TextKey hashed{PolynomialHash::ofText(folded), int(folded.size())};
+    return {hashed.length <= ShortText ? folded : QStringView(), hashed};
 }
 
 int OccurrenceIndex::keyOf(QStringView text)

@@ -107,22 +107,18 @@ public:
     }
 
 private:
-    // A folded text: a short one by its letters, a long one by its hash and length.
+    // A folded text: a short one by its letters, a long one by its hash and length; both carry their hash.
     struct FoldedText
     {
         QStringView letters; // a short text's only
-        TextKey hashed;      // a long text's hash; the length of any
+        TextKey hashed;      // the hash and the length of any
         int length() const { return hashed.length; }
         friend bool operator==(const FoldedText &a, const FoldedText &b)
         {
-            return a.length() == b.length() &&
-                   (a.length() <= ShortText ? a.letters == b.letters : a.hashed == b.hashed);
+            return a.hashed == b.hashed && (a.length() > ShortText || a.letters == b.letters);
         }
-        friend size_t qHash(const FoldedText &text, size_t seed = 0)
-        {
-            return text.length() <= ShortText ? qHash(text.letters, seed)
-                                              : qHashMulti(seed, text.hashed.hash, text.hashed.length);
-        }
+        // The polynomial hash, whose base is drawn at random, also spreads the table's slots.
+        friend size_t qHash(const FoldedText &text, size_t seed = 0) { return qHash(text.hashed, seed); }
     };
     // The key of a stretch of a folded line, and of a folded text that outlives the index.
     FoldedText textAt(int line, int column, int length) const;
