@@ -13,6 +13,9 @@ namespace {
 
 // Work per character may grow by a little more than doubling between n and 2n (sorting, hashing), no more.
 constexpr double GrowthLimit = 2.3;
+// Entries that differ only at their ends are ordered by comparing long common starts, by halving: a few steps
+// per comparison more as the entries grow.
+constexpr double LongCommonStartsGrowthLimit = 2.5;
 // A hard document may cost this many times an ordinary one of the same size.
 constexpr double HardLimit = 4.0;
 
@@ -58,39 +61,44 @@ void TestRefreshCost::addFamilies()
 {
     QTest::addColumn<Generator>("generate");
     QTest::addColumn<int>("n");
-    QTest::newRow("ordinary lines") << Generator(ordinaryLines) << 1000;
-    QTest::newRow("one-line script with many <") << Generator(DocumentGenerator::oneLineScript) << 1000;
-    QTest::newRow("many < without >") << Generator(DocumentGenerator::lessThansOnly) << 50000;
-    QTest::newRow("distinct tag names") << Generator(DocumentGenerator::distinctTagNames) << 2000;
+    QTest::addColumn<double>("growthLimit");
+    QTest::newRow("ordinary lines") << Generator(ordinaryLines) << 1000 << GrowthLimit;
+    QTest::newRow("one-line script with many <")
+        << Generator(DocumentGenerator::oneLineScript) << 1000 << GrowthLimit;
+    QTest::newRow("many < without >") << Generator(DocumentGenerator::lessThansOnly) << 50000 << GrowthLimit;
+    QTest::newRow("distinct tag names")
+        << Generator(DocumentGenerator::distinctTagNames) << 2000 << GrowthLimit;
     QTest::newRow("distinct tags within tags")
-        << Generator(DocumentGenerator::distinctTagsWithinTags) << 2000;
-    QTest::newRow("one long line") << Generator(DocumentGenerator::oneLongLine) << 100000;
-    QTest::newRow("minified library") << Generator(DocumentGenerator::minifiedLibrary) << 40000;
+        << Generator(DocumentGenerator::distinctTagsWithinTags) << 2000 << GrowthLimit;
+    QTest::newRow("one long line") << Generator(DocumentGenerator::oneLongLine) << 100000 << GrowthLimit;
+    QTest::newRow("minified library")
+        << Generator(DocumentGenerator::minifiedLibrary) << 40000 << GrowthLimit;
     // Tag texts that overlap: when "<" are paired with a ">" far behind them, together they are about the
     // square of the line long, yet the work follows the line. A pasted loop script without blanks, whose
     // only ">" are those of its script tags, pairs every third "<" with the last one, and each such tag text
     // is an unbalanced entry quoted in a warning.
-    QTest::newRow("loop script") << Generator(DocumentGenerator::oneLineLoopScript) << 1000;
+    QTest::newRow("loop script") << Generator(DocumentGenerator::oneLineLoopScript) << 1000 << GrowthLimit;
 }
 
 void TestRefreshCost::growsInStepWithTheDocument_data()
 {
     addFamilies();
     // Many "<" and one ">" at the end of the line pair every other "<" with that ">": entries that differ
-    // only at their ends, whose sorting compares long common starts (by halving, a few steps per comparison,
-    // so such a line costs several times an ordinary one of its size, but grows in step).
-    QTest::newRow("< then one >") << Generator(DocumentGenerator::lessThansThenOneGreaterThan) << 1000;
+    // only at their ends, so such a line costs several times an ordinary one of its size, but grows in step.
+    QTest::newRow("< then one >") << Generator(DocumentGenerator::lessThansThenOneGreaterThan) << 1000
+                                  << LongCommonStartsGrowthLimit;
 }
 
 void TestRefreshCost::growsInStepWithTheDocument()
 {
     QFETCH(Generator, generate);
     QFETCH(int, n);
+    QFETCH(double, growthLimit);
     const EngineWork single = workOf(generate(n));
     const EngineWork doubled = workOf(generate(2 * n));
     QVERIFY(single.total() > 0);
     const double growth = double(doubled.total()) / double(single.total());
-    QVERIFY2(growth <= GrowthLimit, QByteArray("work grew " + QByteArray::number(growth) + " times from " +
+    QVERIFY2(growth <= growthLimit, QByteArray("work grew " + QByteArray::number(growth) + " times from " +
                                                describe(single) + " to " + describe(doubled))
                                         .constData());
 }

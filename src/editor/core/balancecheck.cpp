@@ -141,25 +141,24 @@ Tally tallied(const EntryStore &store, const QVector<EntryStore::Text> &collecte
         int count = 0;
         int mark = TagCollector::NoMark;
     };
-    QHash<TextKey, Counted> counts;
-    counts.insert(TextKey(), {-1, 1, TagCollector::NoMark});
+    // The distinct entries in the order first met (so that sorting them does the same work on every run),
+    // found by their keys.
+    QVector<Counted> distinct{{-1, 1, TagCollector::NoMark}};
+    QHash<TextKey, int> distinctByKey{{TextKey(), 0}};
     for (int i = 0; i < collected.size(); ++i) {
         ++engineWork().candidates;
-        const EntryStore::Text &entry = collected.at(i);
-        const auto known = counts.find(store.keyOf(entry));
-        if (known == counts.end()) {
-            counts.insert(store.keyOf(entry), {i, 1, marks.at(i)});
+        const TextKey key = store.keyOf(collected.at(i));
+        const auto known = distinctByKey.constFind(key);
+        if (known == distinctByKey.constEnd()) {
+            distinctByKey.insert(key, int(distinct.size()));
+            distinct.append({i, 1, marks.at(i)});
             continue;
         }
-        Counted &counted = known.value();
+        Counted &counted = distinct[known.value()];
         ++counted.count;
         if (counted.mark == TagCollector::NoMark)
             counted.mark = marks.at(i);
     }
-    QVector<Counted> distinct;
-    distinct.reserve(counts.size());
-    for (const Counted &counted : std::as_const(counts))
-        distinct.append(counted);
     const auto entryOf = [&collected](const Counted &counted) {
         return counted.first < 0 ? EntryStore::Text() : collected.at(counted.first);
     };

@@ -43,17 +43,9 @@ ContainmentCount::ContainmentCount(const EntryStore &store, const QVector<EntryS
 
 int ContainmentCount::nextPlace(const EntryStore::Text &text, int from) const
 {
-    const int beforeSize = text.before ? 1 : 0;
-    if (from < beforeSize && beginsSearchedText(QChar(text.before)))
-        return 0;
-    const int first = std::max(from - beforeSize, 0);
-    if (first < text.length) {
-        const int found = m_nextPlaceInStore.at(text.start + first);
-        if (found < text.start + text.length)
-            return found - text.start + beforeSize;
-    }
-    const int last = text.size() - 1;
-    return text.after && from <= last && beginsSearchedText(QChar(text.after)) ? last : text.size();
+    const int place =
+        m_store.nextWhere(text, from, m_nextPlaceInStore, [this](QChar c) { return beginsSearchedText(c); });
+    return place < 0 ? text.size() : place;
 }
 
 template <class Visit>

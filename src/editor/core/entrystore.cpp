@@ -139,29 +139,12 @@ quint64 EntryStore::hashOf(const Text &text, int from, int length) const
 
 int EntryStore::nextGreaterThan(const Text &text, int from) const
 {
-    const int beforeSize = text.before ? 1 : 0;
-    if (from < beforeSize && text.before == u'>')
-        return 0;
-    const int first = std::max(from - beforeSize, 0);
-    if (first < text.length) {
-        const int found = m_nextGreaterThan.at(text.start + first);
-        if (found < text.start + text.length)
-            return found - text.start + beforeSize;
-    }
-    return text.after == u'>' && from < text.size() ? text.size() - 1 : -1;
+    return nextWhere(text, from, m_nextGreaterThan, [](QChar c) { return c == u'>'; });
 }
 
 int EntryStore::firstBlank(const Text &text) const
 {
-    if (text.before == u' ')
-        return 0;
-    const int beforeSize = text.before ? 1 : 0;
-    if (text.length > 0) {
-        const int found = m_nextBlank.at(text.start);
-        if (found < text.start + text.length)
-            return found - text.start + beforeSize;
-    }
-    return text.after == u' ' ? text.size() - 1 : -1;
+    return nextWhere(text, 0, m_nextBlank, [](QChar c) { return c == u' '; });
 }
 
 int EntryStore::commonStart(const Text &a, const Text &b) const

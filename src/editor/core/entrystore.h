@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <algorithm>
+
 // The texts of the balance check, kept in one store: each text is a stretch of the store's characters with at
 // most one character before it and one after it. A short text is copied into the store; a long tag text read
 // from its line as it stands is a stretch of that line, which the store holds once per letter case. So the
@@ -57,6 +59,24 @@ public:
     int nextGreaterThan(const Text &text, int from) const;
     // Where the first blank stands in a text, or -1.
     int firstBlank(const Text &text) const;
+    // The first index of a text at or after `from` whose character is one `matches` accepts, or -1, found
+    // through `nextInStore`: per position of the store, the next position at or after it whose character
+    // `matches` accepts.
+    template <class Matches>
+    int nextWhere(const Text &text, int from, const QVector<int> &nextInStore, Matches matches) const
+    {
+        const int beforeSize = text.before ? 1 : 0;
+        if (from < beforeSize && matches(QChar(text.before)))
+            return 0;
+        const int first = std::max(from - beforeSize, 0);
+        if (first < text.length) {
+            const int found = nextInStore.at(text.start + first);
+            if (found < text.start + text.length)
+                return found - text.start + beforeSize;
+        }
+        const int last = text.size() - 1;
+        return text.after && from <= last && matches(QChar(text.after)) ? last : -1;
+    }
     // Equality (long texts by their hashes) and ascending order by UTF-16 code units.
     bool equal(const Text &a, const Text &b) const;
     bool precedes(const Text &a, const Text &b) const;
