@@ -1,0 +1,33 @@
+# The widget-free engine's files, named once for the engine's library and for the fuzz build, which compiles
+# them again with its sanitizers.
+set(VELMARK_EDITOR_CORE_SOURCES
+    balancecheck.cpp
+    balancecheck.h
+    charlook.h
+    containmentcount.cpp
+    containmentcount.h
+    enginework.h
+    entrystore.cpp
+    entrystore.h
+    markupnames.cpp
+    markupnames.h
+    occurrenceindex.cpp
+    occurrenceindex.h
+    paintledger.cpp
+    paintledger.h
+    polynomialhash.h
+    refreshengine.cpp
+    refreshengine.h
+    reindent.cpp
+    reindent.h
+    stretchhashes.cpp
+    stretchhashes.h
+    tagcollector.cpp
+    tagcollector.h
+    tagscan.cpp
+    tagscan.h
+    textdifference.cpp
+    textdifference.h
+    textkeytable.cpp
+    textkeytable.h
+)
