@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -41,12 +42,16 @@ public:
         return ends;
     }
 
-    // Whether an entry holds a marker; `ends` are the earliest ends of the entry's store.
-    bool exempts(const EntryStore &store, const EntryStore::Text &entry, const QVector<int> &ends) const
+    // Whether an entry holds a marker. `ends` holds the earliest ends of the entry's store, found the first
+    // time an entry is judged: a document whose counts all agree judges none.
+    bool exempts(const EntryStore &store, const EntryStore::Text &entry,
+                 std::optional<QVector<int>> &ends) const
     {
         if (entry.isEmpty())
             return true;
-        if (entry.length > 0 && ends.at(entry.start) <= entry.start + entry.length)
+        if (!ends)
+            ends = earliestEnds(store.characters());
+        if (entry.length > 0 && ends->at(entry.start) <= entry.start + entry.length)
             return true;
         // A marker over an outer character lies within the entry's first or last characters.
         if (!entry.before && !entry.after)
@@ -181,11 +186,17 @@ Tally tallied(const EntryStore &store, const QVector<EntryStore::Text> &collecte
 // The opening form of a closing entry, used by the closing pass: without a space, the entry from its third
 // character on; with one, from its second character up to the first space, closed with ">". An empty result
 // means no opening entry can match.
+// A closing entry from its third character on.
+EntryStore::Text afterClosingHead(const EntryStore::Text &closing)
+{
+    return EntryStore::part(closing, 2, std::max(closing.size() - 2, 0));
+}
+
 EntryStore::Text openingFormOf(const EntryStore &store, const EntryStore::Text &closing)
 {
     const int space = store.firstBlank(closing);
     const EntryStore::Text form =
-        space < 0 ? EntryStore::part(closing, 2, std::max(closing.size() - 2, 0))
+        space < 0 ? afterClosingHead(closing)
                   : EntryStore::withAfter(EntryStore::part(closing, 1, std::max(space - 1, 0)), u'>');
     if (form.size() == 1 && (store.at(form, 0) == u' ' || store.at(form, 0) == u'<'))
         return EntryStore::Text();
@@ -207,8 +218,7 @@ BalanceReport checkBalance(const TagCollector &collected)
     Tally closingAsOpening{{}, closing.counts, {}};
     Tally closingAsOpeningWithSpace{{}, closing.counts, {}};
     for (const EntryStore::Text &entry : closing.entries) {
-        const EntryStore::Text asOpening =
-            EntryStore::withBefore(EntryStore::part(entry, 2, std::max(entry.size() - 2, 0)), u'<');
+        const EntryStore::Text asOpening = EntryStore::withBefore(afterClosingHead(entry), u'<');
         closingAsOpening.entries.append(asOpening);
         closingAsOpeningWithSpace.entries.append(
             EntryStore::withAfter(EntryStore::part(asOpening, 0, asOpening.size() - 1), u' '));
@@ -228,7 +238,7 @@ BalanceReport checkBalance(const TagCollector &collected)
     const QVector<int> inClosing =
         ContainmentCount(store, closing.entries).holdings(closing.entries, closing.counts);
 
-    const QVector<int> openingMarkerEnds = OpeningExemptions.earliestEnds(store.characters());
+    std::optional<QVector<int>> openingMarkerEnds;
     for (qsizetype i = 0; i < opening.entries.size(); ++i) {
         const EntryStore::Text &tag = opening.entries.at(i);
         const int openings = inOpening.at(i);
@@ -245,7 +255,7 @@ BalanceReport checkBalance(const TagCollector &collected)
         report.highlightMarks.append(opening.marks.at(i));
     }
 
-    const QVector<int> closingMarkerEnds = ClosingExemptions.earliestEnds(store.characters());
+    std::optional<QVector<int>> closingMarkerEnds;
     for (qsizetype i = 0; i < closing.entries.size(); ++i) {
         const EntryStore::Text &tag = closing.entries.at(i);
         const int openings = inOpening.at(opening.entries.size() + i);
